@@ -33,6 +33,17 @@ class QtWidgets : public ::testing::Test {
 protected:
     ui::qt::QtToolkit kit{ui::qt::QtOptions{true}};
     QWidget* W(std::string_view name) { return kit.Widget(ui::IndexOf(name)); }
+
+    // Puts every control on screen, those that start hidden too, so that whatever a
+    // control lays out only when it shows has been laid out.
+    void ShowEverything() {
+        for (const ui::ControlSpec& s : ui::Layout()) {
+            if (s.kind != ControlKind::Form && s.kind != ControlKind::Timer) W(s.name)->setVisible(true);
+        }
+        for (const ui::ControlSpec& s : ui::Layout()) {
+            if (s.kind == ControlKind::Form) W(s.name)->show();
+        }
+    }
 };
 
 std::string Name(const ui::ControlSpec& s) { return std::string(s.name); }
@@ -133,6 +144,7 @@ int Chrome(QWidget* w) {
 }
 
 TEST_F(QtWidgets, NoCaptionIsClipped) {
+    ShowEverything();
     for (const ui::ControlSpec& s : ui::Layout()) {
         QWidget* w = kit.Widget(ui::IndexOf(s.name));
         if (w == nullptr || s.kind == ControlKind::Form || s.kind == ControlKind::Edit) continue;
@@ -222,6 +234,33 @@ TEST_F(QtWidgets, GlyphsAreDrawn) {
         }
         EXPECT_GE(ink, 6) << "a glyph needs dark pixels";
     }
+}
+
+TEST_F(QtWidgets, ControlsOffScreenTakeTheirFontAndSizeWhenShown) {
+    // A label that starts hidden is measured when it shows, not before.
+    auto* label = qobject_cast<QLabel*>(W("Z3_L_Rechnung"));
+    ASSERT_NE(label, nullptr);
+    const ui::ControlSpec& spec = ui::Layout()[static_cast<std::size_t>(ui::IndexOf("Z3_L_Rechnung"))];
+    kit.Control(ui::IndexOf("Z3_L_Rechnung")).SetText(u"Z3 = Z1 + Z2 + Z1 + Z2");
+    EXPECT_EQ(label->width(), spec.place.w);
+    // An edit in a panel that starts hidden lays its text out in its own font once shown,
+    // as one given its font on screen does.
+    auto* edit = qobject_cast<QLineEdit*>(W("Z1_E_F"));
+    ASSERT_NE(edit, nullptr);
+    ShowEverything();
+    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    QLineEdit stock;
+    stock.resize(edit->size());
+    stock.show();
+    stock.setFont(edit->font());
+    stock.setText(edit->text());
+    // The edit is built in the window's font; the case tells the two apart.
+    ASSERT_NE(QFontMetrics(edit->font()).height(), QFontMetrics(W("Form1")->font()).height());
+    EXPECT_EQ(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(),
+              stock.inputMethodQuery(Qt::ImCursorRectangle).toRect().height());
+    // And a label whose caption changes on screen fits the new one at once.
+    kit.Control(ui::IndexOf("Z3_L_Rechnung")).SetText(u"Z3 = Z1 + Z2 + Z1 + Z2 + Z1 + Z2");
+    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
 }
 
 TEST_F(QtWidgets, GroupBoxFramesLookAsTheStyleDrawsThem) {

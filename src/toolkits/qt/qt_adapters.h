@@ -61,6 +61,7 @@ private:
     QWidget* widget_;
     LineEdit* edit_ = nullptr;
     QLabel* label_ = nullptr;
+    FittingLabel* fitting_ = nullptr;  // a label that sizes itself; also in label_
     QAbstractButton* button_ = nullptr;
     QGroupBox* group_ = nullptr;
     std::u16string text_;  // captions of labels and static texts, kept as written
@@ -69,9 +70,6 @@ private:
     Color color_;
     EditUndo undo_;
 };
-
-// Sizes a label built from `spec` to its current caption (it only ever grows).
-void FitLabel(QLabel* label, const ControlSpec& spec);
 
 class QtWindow final : public UiWindow {
 public:

@@ -35,6 +35,7 @@ QtControl::QtControl(QtToolkit& kit, int row, QWidget* widget)
     if (widget_ == nullptr) return;
     edit_ = dynamic_cast<LineEdit*>(widget_);
     label_ = dynamic_cast<QLabel*>(widget_);
+    fitting_ = dynamic_cast<FittingLabel*>(widget_);
     button_ = dynamic_cast<QAbstractButton*>(widget_);
     group_ = dynamic_cast<QGroupBox*>(widget_);
     if (edit_ != nullptr) {
@@ -73,9 +74,10 @@ void QtControl::SetText(std::u16string_view text) {
     if (button_ != nullptr) {
         button_->setText(Q(text));
         button_->update();
+    } else if (fitting_ != nullptr) {
+        fitting_->SetCaption(Displayed(text));
     } else if (label_ != nullptr) {
         label_->setText(Displayed(text));
-        if (spec_->kind == ControlKind::Label) FitLabel(label_, *spec_);
     } else if (group_ != nullptr) {
         group_->setTitle(Q(text));
     } else if (spec_->kind == ControlKind::Form) {

@@ -37,11 +37,6 @@
 
 namespace quorvel::ui::qt {
 
-void FitLabel(QLabel* label, const ControlSpec& spec) {
-    const Rect r = FittedLabel(spec, QFontMetrics(label->font()).horizontalAdvance(label->text()));
-    label->setGeometry(r.x, r.y, r.w, r.h);
-}
-
 namespace {
 
 QFont MakeFont(const FontSpec& spec) { return LayoutFont(Q(spec.family), spec.pixelSize, spec.bold, spec.italic); }
@@ -263,7 +258,15 @@ void QtToolkit::Build() {
             }
             case ControlKind::Label:
             case ControlKind::StaticText: {
-                auto* l = new QLabel(Q(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), parent);
+                const QString caption = Q(s.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                QLabel* l = nullptr;
+                if (s.kind == ControlKind::Label) {
+                    auto* fitting = new FittingLabel(s, parent);
+                    fitting->SetCaption(caption);
+                    l = fitting;
+                } else {
+                    l = new QLabel(caption, parent);
+                }
                 l->setAlignment(s.kind == ControlKind::Label ? (ToAlignment(s.align) & ~Qt::AlignVCenter) | Qt::AlignTop
                                                              : Qt::AlignLeft | Qt::AlignTop);
                 if (s.Has(kBorder)) {
@@ -335,7 +338,6 @@ void QtToolkit::Build() {
             w->setObjectName(QString::fromLatin1(s.name.data(), static_cast<qsizetype>(s.name.size())));
             if (s.kind != ControlKind::Form) w->setGeometry(s.place.x, s.place.y, s.place.w, s.place.h);
             w->setFont(ControlFont(s.font, Q(s.text)));
-            if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && s.kind == ControlKind::Label) FitLabel(l, s);
             if (!s.hint.empty()) w->setToolTip(Q(s.hint));
             ApplyAccessibleText(*w, s);
             if (s.Has(kHidden)) w->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "toolkits/qt/qt_keys.h"
 #include "toolkits/qt/qt_text.h"
+#include "ui/glyph_strokes.h"
 #include "ui/key_chord.h"
 #include "ui/typed_characters.h"
 
@@ -267,6 +269,47 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/) {
         p.setFont(font());
         p.drawText(inner, Qt::AlignCenter, text());
     }
+}
+
+void LineEdit::changeEvent(QEvent* event) {
+    // Qt's edit lays its text out again in a new font at once, which loads the font's
+    // engine (a fontconfig match and a face at that size). An edit off screen takes
+    // its font when it shows: every edit is built before the window's first show, and
+    // those of the panels shown later would load looks nothing on screen needs yet.
+    // The widget's font is set all the same; only the edit's layout of it waits.
+    if (event->type() == QEvent::FontChange && !isVisible()) {
+        fontPending_ = true;
+        return;
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void LineEdit::showEvent(QShowEvent* event) {
+    if (fontPending_) {
+        fontPending_ = false;
+        QEvent change(QEvent::FontChange);
+        QLineEdit::changeEvent(&change);
+    }
+    QLineEdit::showEvent(event);
+}
+
+FittingLabel::FittingLabel(const ControlSpec& spec, QWidget* parent) : QLabel(parent), spec_(&spec) {}
+
+void FittingLabel::SetCaption(const QString& caption) {
+    setText(caption);
+    fitted_ = false;
+    if (isVisible()) Fit();
+}
+
+void FittingLabel::showEvent(QShowEvent* event) {
+    if (!fitted_) Fit();
+    QLabel::showEvent(event);
+}
+
+void FittingLabel::Fit() {
+    const Rect r = FittedLabel(*spec_, QFontMetrics(font()).horizontalAdvance(text()));
+    setGeometry(r.x, r.y, r.w, r.h);
+    fitted_ = true;
 }
 
 PaintBoxWidget::PaintBoxWidget(QWidget* parent, int width, int height)

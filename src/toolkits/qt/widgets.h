@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -46,9 +47,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool userEditing_ = false;
+    bool fontPending_ = false;  // a font set while off screen, not laid out yet
+};
+
+// A label of the layout: it keeps the place the layout gives it, and grows (never
+// shrinks) to fit its caption, as a label that sizes itself to its text does. The
+// caption is measured when the label shows and whenever it changes on screen:
+// measuring loads the font's engine, which a label that starts out hidden (and every
+// label before the window's first show) does not need yet.
+class FittingLabel final : public QLabel {
+public:
+    FittingLabel(const ControlSpec& spec, QWidget* parent);
+    // Sets the caption, as shown (line breaks as "\n").
+    void SetCaption(const QString& caption);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Fit();
+    const ControlSpec* spec_;
+    bool fitted_ = false;  // the geometry fits the current caption
 };
 
 // A panel: its background and, if it has one, a raised one-pixel bevel.
