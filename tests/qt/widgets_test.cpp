@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkits/qt/qt_fonts.h"
 #include "toolkits/qt/qt_toolkit.h"
 #include "ui/tab_order.h"
 
@@ -114,6 +115,56 @@ TEST_F(QtWidgets, FontsResolveToMetricCompatibleFamilies) {
             EXPECT_EQ(family, QLatin1String("Tahoma"));
         }
     }
+}
+
+TEST(QtFamilies, FontconfigChoosesTheStandInQtWould) {
+    // The program asks fontconfig for the layout's stand-in families on a thread of
+    // its own; the answer must be the family Qt's own look-up would end in.
+    const std::vector<ui::qt::FamilyMatch> matches = ui::qt::MatchLayoutFamilies();
+    ASSERT_GE(matches.size(), 2U);
+    for (const char16_t* family : {u"Arial", u"Tahoma"}) {
+        EXPECT_TRUE(std::any_of(matches.cbegin(), matches.cend(), [&](const ui::qt::FamilyMatch& m) { return m.asked == family; }));
+    }
+    for (const ui::qt::FamilyMatch& m : matches) {
+        const QString asked = QString::fromStdU16String(m.asked);
+        SCOPED_TRACE(asked.toStdString());
+        if (QFontDatabase::families().contains(asked, Qt::CaseInsensitive)) continue;
+        EXPECT_EQ(m.matched, QFontInfo(QFont(asked)).family().toStdString());
+    }
+}
+
+TEST(QtFamilies, AStartUpAnswerIsTakenOnlyForAnInstalledFamily) {
+    // An installed family other than the one Qt falls back to, so the two ways differ.
+    const QString fallback = QFontInfo(QFont(QStringLiteral("Quorvel Missing One"))).family();
+    QString installed;
+    for (const QString& f : QFontDatabase::families()) {
+        if (f != fallback) {
+            installed = f;
+            break;
+        }
+    }
+    ASSERT_FALSE(installed.isEmpty());
+    struct Case {
+        const char* input;
+        std::u16string asked;
+        std::string matched;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an installed stand-in", u"Quorvel Missing One", installed.toStdString(), true},
+        {"a stand-in not installed", u"Quorvel Missing Two", "Quorvel Missing Too", false},
+        {"no stand-in", u"Quorvel Missing Three", "", false},
+    };
+    std::vector<ui::qt::FamilyMatch> matches;
+    for (const Case& c : cases) matches.push_back({c.asked, c.matched});
+    ui::qt::UseFamilyMatches(matches);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const QString asked = QString::fromStdU16String(c.asked);
+        const QString expected = c.taken ? QString::fromStdString(c.matched) : QFontInfo(QFont(asked)).family();
+        EXPECT_EQ(ui::qt::InstalledFamily(asked, 13), expected);
+    }
+    ui::qt::UseFamilyMatches({});
 }
 
 TEST_F(QtWidgets, EveryCaptionIsWrittenInItsOwnFont) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -13,6 +15,7 @@
 #endif
 
 #include "toolkits/qt/qt_desktop.h"
+#include "toolkits/qt/qt_fonts.h"
 #include "toolkits/qt/qt_toolkit.h"
 
 namespace quorvel::ui::qt {
@@ -26,21 +29,32 @@ bool Set(const char* name) {
 
 // Reads fontconfig's configuration and font cache on a thread of its own, while the
 // application object connects to the display: the first font Qt looks up would
-// otherwise do it on the main thread, after the connection. Joined before the toolkit
-// builds the windows, whose first font finds it done (FcInit is thread-safe: had Qt
-// needed fontconfig earlier, it would have read it too, and one copy been dropped).
+// otherwise do it on the main thread, after the connection. The thread then asks
+// fontconfig which installed families stand in for the layout's, which Qt would
+// otherwise find out on the main thread by a failed look-up and a sort of every font.
+// Joined before the toolkit builds the windows, whose first font finds it done
+// (FcInit is thread-safe: had Qt needed fontconfig earlier, it would have read it too,
+// and one copy been dropped).
 class FontconfigStart {
 public:
 #ifdef QUORVEL_FONTCONFIG
-    FontconfigStart() : thread_([] { FcInit(); }) {}
+    FontconfigStart()
+        : thread_([this] {
+              FcInit();
+              matches_ = MatchLayoutFamilies();
+          }) {}
     ~FontconfigStart() {
         if (thread_.joinable()) thread_.join();
     }
     FontconfigStart(const FontconfigStart&) = delete;
     FontconfigStart& operator=(const FontconfigStart&) = delete;
-    void Join() { thread_.join(); }
+    void Join() {
+        thread_.join();
+        UseFamilyMatches(std::move(matches_));
+    }
 
 private:
+    std::vector<FamilyMatch> matches_;  // written by the thread, read after the join
     std::thread thread_;
 #else
     void Join() {}
