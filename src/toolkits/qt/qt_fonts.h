@@ -15,10 +15,10 @@ struct FamilyMatch {
     std::string matched;  // the chosen font's family, UTF-8; empty if none was chosen
 };
 
-// fontconfig's first choice for each family the layout names. Plain fontconfig, no Qt:
-// the program calls it on a thread of its own while the application object connects
-// to the display, and hands the answers to UseFamilyMatches. Empty in a build without
-// fontconfig.
+// fontconfig's first choice for each family the layout names. fontconfig alone (and
+// Qt's strings), no application object: the program calls it on a thread of its own
+// while the application object connects to the display, and hands the answers to
+// UseFamilyMatches. Empty in a build without fontconfig.
 std::vector<FamilyMatch> MatchLayoutFamilies();
 
 // Hands InstalledFamily the answers of MatchLayoutFamilies. GUI thread, before the
